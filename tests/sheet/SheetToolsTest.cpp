@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/OutlineTool.h"
 #include "sheet/ToolLock.h"
 #include "sheet/WeightTools.h"
