@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartWindow.h"
 
+#include "FitToScreen.h"
+
 #include "files/FileAccess.h"
 #include "files/FileErrors.h"
 #include "files/ReplaceQuestion.h"
@@ -68,11 +70,7 @@ ChartWindow::ChartWindow(const QString &title, Prompter &prompter, QWidget *pare
     column->addLayout(buttons);
     connect(save_, &QPushButton::clicked, this, [this] { SaveClick(); });
     showText(QString());
-    resize(560, 620);
-    // On a small screen (1024x600) the usual height would put Save Chart below its edge; the
-    // frame and title bar need room too.
-    if (const QScreen *shown = screen())
-        resize(size().boundedTo(shown->availableGeometry().size() - QSize(16, 64)).expandedTo(minimumSizeHint()));
+    resizeWithinScreen(*this, QSize(560, 620));
 }
 
 void ChartWindow::showChart(const QString &name, ChartPainter painter)

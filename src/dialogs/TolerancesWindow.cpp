@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TolerancesWindow.h"
 
+#include "FitToScreen.h"
+
 #include "app/ToleranceTexts.h"
 #include "app/WorkerPool.h"
 #include "charts/ToleranceChart.h"
@@ -138,9 +140,7 @@ TolerancesWindow::TolerancesWindow(WorkerPool &workers, Prompter &prompter, QWid
     chances_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     chances_->hide();
     column->addWidget(chances_);
-    resize(620, 700);
-    if (const QScreen *shownOn = screen())
-        resize(size().boundedTo(shownOn->availableGeometry().size() - QSize(16, 64)).expandedTo(minimumSizeHint()));
+    resizeWithinScreen(*this, QSize(620, 700));
 }
 
 TolerancesWindow::~TolerancesWindow()

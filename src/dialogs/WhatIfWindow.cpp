@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WhatIfWindow.h"
 
+#include "FitToScreen.h"
+
 #include "app/WorkerPool.h"
 #include "charts/RunCharts.h"
 #include "model/NumberText.h"
@@ -137,10 +139,7 @@ WhatIfWindow::WhatIfWindow(WorkerPool &workers, QWidget *parent) : QWidget(paren
     column->addLayout(buttons);
     connect(apply_, &QPushButton::clicked, this, [this] { ApplyClick(); });
     connect(weights_, &QComboBox::currentIndexChanged, this, [this] { weightChosen(); });
-    resize(560, 720);
-    // A small screen (1024x600) must still show the charts and the Apply button.
-    if (const QScreen *shownOn = screen())
-        resize(size().boundedTo(shownOn->availableGeometry().size() - QSize(16, 64)).expandedTo(minimumSizeHint()));
+    resizeWithinScreen(*this, QSize(560, 720));
 }
 
 WhatIfWindow::~WhatIfWindow() { watch_.wait(); }

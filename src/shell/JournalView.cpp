@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JournalView.h"
 
+#include "dialogs/FitToScreen.h"
+
 #include "ChallengeView.h"
 
 #include "MainWindow.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -70,7 +73,7 @@ void JournalView::make()
     window_widget_ = new QWidget(&window_, Qt::Window);
     window_widget_->setObjectName(QStringLiteral("JournalWindow"));
     window_widget_->setWindowTitle(JournalTexts::tr("Journal"));
-    window_widget_->resize(720, 560);
+    resizeWithinScreen(*window_widget_, QSize(720, 560));
     auto *layout = new QVBoxLayout(window_widget_);
     title_ = new QLabel(window_widget_);
     title_->setTextFormat(Qt::PlainText);
@@ -96,6 +99,14 @@ void JournalView::make()
     table_->setAccessibleName(JournalTexts::tr("Journal versions"));
     QObject::connect(table_, &QTableWidget::cellChanged, window_widget_,
                      [this](int row, int column) { noteEdited(row, column); });
+    // The newest version stays in sight while the window is made smaller (a small screen, a
+    // dragged splitter), unless the student scrolled up to read an older one.
+    QScrollBar *bar = table_->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::valueChanged, table_, [this, bar](int value) { followNewest_ = value == bar->maximum(); });
+    QObject::connect(bar, &QScrollBar::rangeChanged, table_, [this, bar](int, int maximum) {
+        if (followNewest_)
+            bar->setValue(maximum);
+    });
     chart_ = new JournalChartWidget(split);
     chart_->setObjectName(QStringLiteral("JournalChart"));
     chart_->setAccessibleName(JournalTexts::tr("Time to 15 ft over the versions"));
@@ -193,8 +204,10 @@ void JournalView::fill()
         table_->setItem(row, NoteColumn, new QTableWidgetItem(version.note));
     }
     filling_ = false;
-    if (!journal.versions.empty())
+    if (!journal.versions.empty()) {
+        followNewest_ = true;
         table_->scrollToBottom();
+    }
     chart_->journal = journal;
     chart_->update();
     fillAnswers();
@@ -224,6 +237,16 @@ void JournalView::answerEdited(int row, int column)
         return;
     const QTableWidgetItem *item = answers_->item(row, column);
     say(journals_.setAnswer(prompts_[row], item ? item->text() : QString(), QDateTime::currentDateTimeUtc()));
+}
+
+void JournalView::keepAnswers(const QStringList &prompts, const QStringList &answers)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < prompts.size() && i < answers.size(); ++i)
+        if (!answers[i].trimmed().isEmpty())
+            say(journals_.setAnswer(prompts[i], answers[i], now));
+    if (window_widget_ && window_widget_->isVisible())
+        fillAnswers();
 }
 
 void JournalView::noteEdited(int row, int column)

@@ -27,6 +27,8 @@ public:
     // The same without keeping a version: after a list operation.
     void follow() { follow(SheetMode::Design); }
     DesignJournals &journals() { return journals_; }
+    // Keeps the answers typed elsewhere (an empty one is not kept) and shows them here.
+    void keepAnswers(const QStringList &prompts, const QStringList &answers);
     QWidget *journalWindow() const { return window_widget_; }
 
 private:
@@ -47,6 +49,7 @@ private:
     QStringList prompts_;
     JournalChartWidget *chart_ = nullptr;
     bool filling_ = false;
+    bool followNewest_ = true;
 };
 
 } // namespace zindle

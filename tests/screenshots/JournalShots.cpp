@@ -55,9 +55,12 @@ TEST(JournalShots, JournalListAndChartOnThisScreen)
     shown->setGeometry(free.right() - std::min(720, free.width() / 2), free.top() + 40, std::min(700, free.width() / 2),
                        std::min(620, free.height() - 80));
     // The run just made is the thirteenth version, in the list and beside the design.
-    EXPECT_EQ(shown->findChild<QTableWidget *>(QStringLiteral("JournalTable"))->rowCount(), 13);
+    auto *table = shown->findChild<QTableWidget *>(QStringLiteral("JournalTable"));
+    EXPECT_EQ(table->rowCount(), 13);
     EXPECT_EQ(ReadJournal(JournalPathOf(racer)).journal.versions.size(), 13u);
     QApplication::processEvents();
+    // Made smaller after it was filled, the window still shows the newest version.
+    EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(12, 0))));
     saveShot(shown, QStringLiteral("journal-") + size);
     EXPECT_TRUE(screen->grabWindow(0).save(shotFolder() + QStringLiteral("/journal-screen-") + size +
                                            QStringLiteral(".png")));
