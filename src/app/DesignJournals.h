@@ -29,6 +29,8 @@ public:
     bool follow(const DesignList &list);
 
     const DesignJournal &journal() const { return current().journal; }
+    // Which design is followed: its file, or its name while it has none.
+    const QString &key() const { return key_; }
     // The journal file of the followed design; empty for a design without a file.
     const QString &path() const { return current().path; }
     // Why the journal beside the design could not be read; empty when it was (or there is none).

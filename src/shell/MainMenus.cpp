@@ -137,7 +137,7 @@ void buildMainMenus(MainWindow &window)
     add(modes, QStringLiteral("AnalyzePos"), Texts::tr("&Analyze"), QKeySequence(Qt::Key_F3),
         [&window] { window.VPProperties(); });
     add(modes, QStringLiteral("SimulatePos"), Texts::tr("&Simulate"), QKeySequence(Qt::Key_F4),
-        [&window] { window.VPDynamic(); });
+        [&window] { window.SimulateClick(); });
     add(modes, QStringLiteral("RacePos"), Texts::tr("&Race"), QKeySequence(Qt::Key_F5), [&window] { window.VPRace(); });
     modes->addSeparator();
     add(modes, QStringLiteral("PreviewPos"), Texts::tr("Pre&view Templates"), QKeySequence(Qt::Key_F6),

@@ -29,6 +29,7 @@
 #include "OptimiserView.h"
 #include "TolerancesView.h"
 #include "app/LiveResults.h"
+#include "ChallengePrompts.h"
 #include "ChallengeView.h"
 #include "files/ReplaceQuestion.h"
 #include "app/RunExport.h"
@@ -139,6 +140,7 @@ MainWindow::MainWindow(Workspace &workspace, WorkerPool &workers, Prompter &prom
     tolerances_ = std::make_unique<TolerancesView>(*this);
     optimiser_ = std::make_unique<OptimiserView>(*this);
     challenges_ = std::make_unique<ChallengeView>(*this, *sheetRow);
+    prompts_ = std::make_unique<ChallengePrompts>(*this);
 
     listBar_->sync();
     design_->syncMaterialCombos();
@@ -329,6 +331,8 @@ void MainWindow::RefreshMode(int toPrinter, int whichTemplate, SheetMode mode)
         charts_->follow(mode);
         testRuns_->follow();
         journal_->follow(mode);
+        if (mode == SheetMode::Race)
+            prompts_->raceShown();
     });
     updateTitle();
     liveInputsMayHaveChanged();
@@ -446,6 +450,12 @@ void MainWindow::VPDynamic()
     dialogs_->preferences()->stepSizeField()->setText(workspace_.design.StepSize);
     RefreshMode(0, 0, SheetMode::Simulate);
     QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::SimulateClick()
+{
+    prompts_->beforeSimulate();
+    VPDynamic();
 }
 
 void MainWindow::VPRace()

@@ -49,6 +49,7 @@ class ResultFieldsView;
 class ResultDetailsWindow;
 class ChartViews;
 class ChallengeView;
+class ChallengePrompts;
 class TestRunsView;
 class JournalView;
 class WhatIfView;
@@ -84,6 +85,7 @@ public:
     void StartUp();
     bool started() const { return started_; }
     bool closing() const { return closing_; }
+    bool refreshing() const { return refreshing_; }
 
     // Modes.
     SheetMode CurrentMode() const { return currentMode_; }
@@ -93,6 +95,8 @@ public:
     void VPBuild();
     void VPProperties();
     void VPDynamic();
+    // The Simulate the student asked for (button, menu): a challenge's prediction comes first.
+    void SimulateClick();
     void VPRace();
     void VPPreview();
     void VPPrint();
@@ -282,6 +286,7 @@ private:
     std::unique_ptr<TolerancesView> tolerances_;
     std::unique_ptr<OptimiserView> optimiser_;
     std::unique_ptr<ChallengeView> challenges_;
+    std::unique_ptr<ChallengePrompts> prompts_;
 };
 
 } // namespace zindle

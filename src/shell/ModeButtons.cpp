@@ -42,7 +42,7 @@ ModeButtons::ModeButtons(MainWindow &window, QWidget *panel, QBoxLayout *row)
         {SheetMode::Simulate, "VPDynPerfBtn", QT_TRANSLATE_NOOP("ModeButtons", "Simulate"),
          QT_TRANSLATE_NOOP("ModeButtons", "Dynamically simulate the design"),
          "Label11", "/help/h-simulate.html",
-         &MainWindow::VPDynamic},
+         &MainWindow::SimulateClick},
         {SheetMode::Race, "VPRaceBtn", QT_TRANSLATE_NOOP("ModeButtons", "Race"),
          QT_TRANSLATE_NOOP("ModeButtons", "Race against other designs"),
          "Label12", "/help/h-race.html", &MainWindow::VPRace},

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of a challenge in the window: the checklist beside the sheet, one rule broken, and
-// the challenge editor holding that challenge, at a usual size and at a small screen's.
+// the challenge editor holding that challenge and the question asked before the first Simulate,
+// at a usual size and at a small screen's.
 
 #include "ShotSupport.h"
 
 #include "app/LiveResults.h"
 #include "dialogs/ChallengeEditor.h"
+#include "dialogs/PromptDialog.h"
 #include "files/ChallengeFile.h"
 #include "shell/ChallengeChecklist.h"
 #include "shell/ChallengeView.h"
 
 #include <QDeadlineTimer>
+#include <QPlainTextEdit>
 
 namespace zindle::test {
 namespace {
@@ -49,6 +52,12 @@ TEST(Screenshots, ChallengeChecklistAndEditor)
         editor.show();
         editor.resize(std::min(860, size.width()), std::min(640, size.height() - 40));
         saveShot(&editor, QStringLiteral("challenge-editor") + suffix);
+        editor.hide();
+
+        PromptDialog prediction(PromptDialog::Moment::BeforeSimulate, challenge.title, {challenge.prompts[0].text}, &w);
+        prediction.answerField(0)->setPlainText(QStringLiteral("About 2 s: it is light, but the wheels are small."));
+        prediction.show();
+        saveShot(&prediction, QStringLiteral("challenge-prediction") + suffix);
     }
 }
 
