@@ -2,7 +2,8 @@
 // The optimiser over six sizes (spring length and width, both wheels, the front axle's place
 // and the drive axle) with its default evaluations, seeded, on each built-in design, on one
 // thread and on all cores; beside it, the design map's grid of 2,500 cars (drive wheel 2.6 to
-// 7.5 in, spring length 24 to 48.5 in, the spring's width kept) that the six sizes should beat.
+// 7.5 in, spring length 24 to 48.5 in, the spring's width kept) that the six sizes should beat;
+// and the six sizes with the drive and the tread's material, whose choices the grid cannot make.
 
 #include "app/Optimiser.h"
 #include "app/ParallelSweep.h"
@@ -16,7 +17,8 @@ using namespace zindle;
 
 namespace {
 
-void BM_OptimiseSixSizes(benchmark::State &state)
+// The sizes, and with `withChoices` the drive and the tread's material too, on one thread or two.
+void optimise(benchmark::State &state, bool withChoices)
 {
     Workspace workspace;
     const int slot = static_cast<int>(state.range(0));
@@ -26,6 +28,9 @@ void BM_OptimiseSixSizes(benchmark::State &state)
     std::vector<OptimiserParameter> parameters;
     for (const char *name : {"spring-length", "spring-width", "drive-wheel", "other-wheel", "front-axle-x", "drive-axle"})
         parameters.push_back(*FindOptimiserParameter(workspace, QString::fromLatin1(name)));
+    if (withChoices)
+        for (const char *name : {"drive", "tread-material"})
+            parameters.push_back(*FindOptimiserParameter(workspace, QString::fromLatin1(name)));
     OptimiserOptions options;
     options.seed = 1;
     options.threads = static_cast<int>(state.range(1));
@@ -39,8 +44,20 @@ void BM_OptimiseSixSizes(benchmark::State &state)
     if (!result.best.empty())
         state.counters["bestTime"] = result.best.front().timeTo15Ft.value_or(0.0);
 }
+
+void BM_OptimiseSixSizes(benchmark::State &state) { optimise(state, false); }
 BENCHMARK(BM_OptimiseSixSizes)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})
+    ->ArgNames({"design", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_OptimiseSizesAndChoices(benchmark::State &state) { optimise(state, true); }
+BENCHMARK(BM_OptimiseSizesAndChoices)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {2}})
     ->ArgNames({"design", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
