@@ -6271,6 +6271,29 @@ sind freiwillig)</translation>
     </message>
 </context>
 <context>
+    <name>zindle::PromptDialog</name>
+    <message>
+        <source>Before you simulate</source>
+        <translation>Bevor du simulierst</translation>
+    </message>
+    <message>
+        <source>After the race</source>
+        <translation>Nach dem Rennen</translation>
+    </message>
+    <message>
+        <source>Your answers are kept in the design&apos;s journal (Modes &gt; Journal...), where you can change them later.</source>
+        <translation>Deine Antworten werden im Journal des Entwurfs gespeichert (Modi &gt; Journal...), wo du sie später ändern kannst.</translation>
+    </message>
+    <message>
+        <source>Keep my answers</source>
+        <translation>Antworten speichern</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
     <name>zindle::RaceDayWindow</name>
     <message>
         <source>Fitting the model to the runs on %1...</source>

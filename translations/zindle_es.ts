@@ -6271,6 +6271,29 @@ son opcionales)</translation>
     </message>
 </context>
 <context>
+    <name>zindle::PromptDialog</name>
+    <message>
+        <source>Before you simulate</source>
+        <translation>Antes de simular</translation>
+    </message>
+    <message>
+        <source>After the race</source>
+        <translation>Después de la carrera</translation>
+    </message>
+    <message>
+        <source>Your answers are kept in the design&apos;s journal (Modes &gt; Journal...), where you can change them later.</source>
+        <translation>Tus respuestas se guardan en el diario del diseño (Modos &gt; Diario...), donde puedes cambiarlas más tarde.</translation>
+    </message>
+    <message>
+        <source>Keep my answers</source>
+        <translation>Guardar mis respuestas</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
     <name>zindle::RaceDayWindow</name>
     <message>
         <source>Fitting the model to the runs on %1...</source>

@@ -6271,6 +6271,29 @@ sont facultatives)</translation>
     </message>
 </context>
 <context>
+    <name>zindle::PromptDialog</name>
+    <message>
+        <source>Before you simulate</source>
+        <translation>Avant de simuler</translation>
+    </message>
+    <message>
+        <source>After the race</source>
+        <translation>Après la course</translation>
+    </message>
+    <message>
+        <source>Your answers are kept in the design&apos;s journal (Modes &gt; Journal...), where you can change them later.</source>
+        <translation>Tes réponses sont gardées dans le journal du modèle (Modes &gt; Journal...), où tu peux les modifier plus tard.</translation>
+    </message>
+    <message>
+        <source>Keep my answers</source>
+        <translation>Garder mes réponses</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
     <name>zindle::RaceDayWindow</name>
     <message>
         <source>Fitting the model to the runs on %1...</source>
