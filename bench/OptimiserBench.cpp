@@ -17,6 +17,12 @@ using namespace zindle;
 
 namespace {
 
+// A run is long and does not vary much: three, timed on the wall clock, and their median.
+void medianOfThreeRuns(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
 // The sizes, and with `withChoices` the drive and the tread's material too, on one thread or two.
 void optimise(benchmark::State &state, bool withChoices)
 {
@@ -49,21 +55,13 @@ void BM_OptimiseSixSizes(benchmark::State &state) { optimise(state, false); }
 BENCHMARK(BM_OptimiseSixSizes)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})
     ->ArgNames({"design", "threads"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->Apply(medianOfThreeRuns);
 
 void BM_OptimiseSizesAndChoices(benchmark::State &state) { optimise(state, true); }
 BENCHMARK(BM_OptimiseSizesAndChoices)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {2}})
     ->ArgNames({"design", "threads"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->Apply(medianOfThreeRuns);
 
 void BM_MapGridOfTwoSizes(benchmark::State &state)
 {
@@ -88,11 +86,7 @@ void BM_MapGridOfTwoSizes(benchmark::State &state)
 BENCHMARK(BM_MapGridOfTwoSizes)
     ->DenseRange(0, 4)
     ->ArgName("design")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->Apply(medianOfThreeRuns);
 
 } // namespace
 
